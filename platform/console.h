@@ -2,6 +2,7 @@
 // The console: text output and key input.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fk::platform {
 
@@ -22,5 +23,9 @@ int ReadKey();
 bool ReadLine(std::string& line);
 
 void SleepMilliseconds(int ms);
+
+// The program's arguments (without its name) as Windows-1252 text: on Linux
+// converted from UTF-8 where they are valid UTF-8.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
 }  // namespace fk::platform

@@ -95,4 +95,14 @@ void SleepMilliseconds(int ms) {
   }
 }
 
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+  std::vector<std::string> out;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg;
+    if (!cp1252::FromUtf8(argv[i], arg)) arg = argv[i];
+    out.push_back(arg);
+  }
+  return out;
+}
+
 }  // namespace fk::platform

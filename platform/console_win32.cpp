@@ -60,4 +60,8 @@ bool ReadLine(std::string& line) {
 
 void SleepMilliseconds(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
 }  // namespace fk::platform

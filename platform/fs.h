@@ -65,7 +65,8 @@ std::string TempFolder();
 // The current directory as a Windows path, with a trailing backslash.
 std::string CurrentFolder();
 
-// A folder typed on the command line: on Linux a host path (absolute or
+// A folder typed on the command line (as Windows-1252 text, see
+// CommandLineArguments): on Linux a host path (absolute or
 // relative to the current directory) turned into a Windows path through the
 // drive map, or a Windows path when it starts with a drive letter and colon;
 // on Windows the text as it stands.

@@ -299,7 +299,7 @@ std::string CurrentFolder() {
 
 std::string CommandLinePathToWindows(const std::string& arg) {
   if (winpath::HasDriveLetter(arg)) return arg;
-  std::string h = arg;
+  std::string h = cp1252::ToUtf8(arg);  // the host spells its paths in UTF-8
   if (h.empty() || h[0] != '/') {
     char buf[PATH_MAX];
     if (!getcwd(buf, sizeof buf)) return {};
