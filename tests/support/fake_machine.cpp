@@ -98,6 +98,7 @@ void FakeMachine::SetRegistry(Hive hive, const std::string& key, const std::stri
   if (pt::UsesWinePrefix()) {
     (hive == Hive::CurrentUser ? user_ : machine_)[key][name] = value;
     WriteRegistryFiles();
+    pt::ReloadPlatform();  // the registry files are read once per process
     return;
   }
   if (hive == Hive::CurrentUser && key == kShellFolders) {
