@@ -147,7 +147,11 @@ TEST_P(CfgvaultPrefix, FindsTheSimulator) {
 
 INSTANTIATE_TEST_SUITE_P(Linux, CfgvaultPrefix,
                          ::testing::Values(FakeMachine::PrefixBy::Environment, FakeMachine::PrefixBy::HomeWine,
-                                           FakeMachine::PrefixBy::SteamLibrary));
+                                           FakeMachine::PrefixBy::SteamLibrary),
+                         [](const auto& info) {
+                           static const char* const kNames[] = {"WinePrefix", "HomeWine", "SteamLibrary"};
+                           return std::string(kNames[static_cast<int>(info.param)]);
+                         });
 
 }  // namespace
 }  // namespace fk
