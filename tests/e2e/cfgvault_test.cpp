@@ -130,6 +130,11 @@ TEST(CfgvaultMachine, NoSimulatorGivesThePathError) {
 }
 
 // Where the tools look for the simulator on Linux.
+std::string PrefixName(const ::testing::TestParamInfo<FakeMachine::PrefixBy>& info) {
+  static const char* const kNames[] = {"WinePrefix", "HomeWine", "SteamLibrary"};
+  return kNames[static_cast<int>(info.param)];
+}
+
 class CfgvaultPrefix : public ::testing::TestWithParam<FakeMachine::PrefixBy> {};
 
 TEST_P(CfgvaultPrefix, FindsTheSimulator) {
@@ -148,10 +153,7 @@ TEST_P(CfgvaultPrefix, FindsTheSimulator) {
 INSTANTIATE_TEST_SUITE_P(Linux, CfgvaultPrefix,
                          ::testing::Values(FakeMachine::PrefixBy::Environment, FakeMachine::PrefixBy::HomeWine,
                                            FakeMachine::PrefixBy::SteamLibrary),
-                         [](const auto& info) {
-                           static const char* const kNames[] = {"WinePrefix", "HomeWine", "SteamLibrary"};
-                           return std::string(kNames[static_cast<int>(info.param)]);
-                         });
+                         PrefixName);
 
 }  // namespace
 }  // namespace fk
