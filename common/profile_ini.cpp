@@ -221,8 +221,9 @@ void ProfileIniFile::ReadSectionValues(std::string_view section, StringList& lin
 }
 
 bool ProfileIniFile::SectionExists(std::string_view section) {
-  Load();
-  return FindSectionLine(section) >= 0;
+  StringList keys;
+  ReadSection(section, keys);
+  return !keys.Empty();
 }
 
 bool ProfileIniFile::EraseSection(std::string_view section) {

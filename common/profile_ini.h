@@ -39,6 +39,7 @@ class ProfileIniFile {
   // "key=value" for each key name of the section, in file order; the value
   // of a name is looked up by that name, so duplicates give the first value.
   void ReadSectionValues(std::string_view section, StringList& lines);
+  // A section exists when it holds at least one key.
   bool SectionExists(std::string_view section);
   bool EraseSection(std::string_view section);
   bool DeleteKey(std::string_view section, std::string_view key);

@@ -43,6 +43,8 @@ TEST(ProfileIni, ReadsByTheWindowsRules) {
   EXPECT_EQ(ini.ReadString("Long", "v", "").size(), 2047u);
   EXPECT_TRUE(ini.SectionExists("LONG"));
   EXPECT_FALSE(ini.SectionExists("Missing"));
+  t.Write("e.ini", "[Empty]\r\n; only a comment\r\n[Next]\r\nk=v\r\n");
+  EXPECT_FALSE(ProfileIniFile(t.Win("e.ini")).SectionExists("Empty"));
 
   StringList values;
   ini.ReadSectionValues("Main", values);
