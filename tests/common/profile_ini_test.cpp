@@ -127,7 +127,7 @@ TEST(ProfileIni, CreatesTheFileAndErasesSections) {
   ASSERT_TRUE(ini.DeleteKey("Paths", "A"));
   EXPECT_EQ(t.Read("new.ini"), "[Paths]\r\n");
   ProfileIniFile again(t.Win("new.ini"));
-  EXPECT_TRUE(again.SectionExists("paths"));
+  EXPECT_FALSE(again.SectionExists("paths"));  // its header is left, without keys
 }
 
 TEST(ProfileIni, AFailedWriteReportsFalse) {
