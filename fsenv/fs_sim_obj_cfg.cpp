@@ -19,19 +19,20 @@ std::string FolderEntry(std::string_view key, const std::string& value) {
 }  // namespace
 
 const std::array<std::string_view, 23> TFSSimObjCfg::FltSimKeyOrder = {
-    "title",          "sim",          "model",        "visual_model_guid", "sound",
-    "soundai",        "texture",      "panel",        "kb_checklists",     "kb_reference",
-    "atc_airline",    "atc_flight_number", "atc_heavy", "atc_parking_codes", "atc_parking_types",
-    "atc_id",         "atc_id_color", "ui_manufacturer", "ui_type",         "ui_typerole",
-    "ui_variation",   "ui_createdby", "description"};
+    "title",           "sim",          "model",         "visual_model_guid", "sound",
+    "soundai",         "texture",      "panel",         "kb_checklists",     "kb_reference",
+    "atc_airline",     "atc_flight_number", "atc_heavy", "atc_parking_codes", "atc_parking_types",
+    "atc_id",          "atc_id_color", "ui_manufacturer", "ui_type",         "ui_typerole",
+    "ui_variation",    "ui_createdby", "description"};
 
+// FltSimKeyOrder, then the three keys the sort leaves where they are.
 const std::array<std::string_view, 26> TFSSimObjCfg::KnownFltSimKeys = {
-    "title",          "sim",          "model",        "visual_model_guid", "sound",
-    "soundai",        "texture",      "panel",        "kb_checklists",     "kb_reference",
-    "atc_airline",    "atc_flight_number", "atc_heavy", "atc_parking_codes", "atc_parking_types",
-    "atc_id",         "atc_id_color", "ui_manufacturer", "ui_type",         "ui_typerole",
-    "ui_variation",   "ui_createdby", "description",  "prop_anim_ratio",   "visual_damage",
-    "atc_model"};
+    "title",           "sim",          "model",         "visual_model_guid", "sound",
+    "soundai",         "texture",      "panel",         "kb_checklists",     "kb_reference",
+    "atc_airline",     "atc_flight_number", "atc_heavy", "atc_parking_codes", "atc_parking_types",
+    "atc_id",          "atc_id_color", "ui_manufacturer", "ui_type",         "ui_typerole",
+    "ui_variation",    "ui_createdby", "description",
+    "prop_anim_ratio", "visual_damage", "atc_model"};
 
 TFSSimObjCfg::TFSSimObjCfg(Token token, const std::string& file_or_folder)
     : TComfortINIFile(token, file_or_folder),
