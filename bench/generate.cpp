@@ -97,7 +97,7 @@ int Generate(const fsys::path& prefix, int folders, int liveries, int traffic_fi
   WriteFile(prefix / "system.reg", "WINE REGISTRY Version 2\n");
   WriteFile(drive_c / "AppData" / "Microsoft" / "FSX" / "FSX.cfg", "[Main]\r\nSimObjectPaths.0=SimObjects\\Airplanes\r\n");
   WriteFile(drive_c / "Bench" / "fleetkit.ini",
-            "[Main]\r\nReportCFGLevel=4\r\nReportBGLLevel=4\r\nOutputFile=Report.txt\r\n"
+            "[Main]\r\nReportCFGLevel=4\r\nReportBGLLevel=4\r\n"
             "[SimObjects]\r\nPath.0=SimObjects\\\r\n[Traffic]\r\nPath.0=Scenery\\World\\scenery\\\r\n");
   Aircraft(drive_c / "FSX", folders, liveries);
   const fsys::path scenery = drive_c / "FSX" / "Scenery" / "World" / "scenery";
