@@ -63,9 +63,9 @@ class TBGLObj {
   // The read position is carried by the TBGLStream while the constructor
   // runs; -1 here, as the file is closed when it returns.
   std::int32_t Position = -1;
-  // The file's size (its low 32 bits, as a signed value); 0 when the file
-  // cannot be opened. A file of 2 GB or more has a negative size here, so
-  // none of its header offsets passes as valid.
+  // The file's size, its low 32 bits as a signed value (so a file of 2 to
+  // 4 GB has a negative size and none of its header offsets passes as
+  // valid); 0 when the file cannot be opened.
   std::int32_t FileSize = 0;
 
  private:

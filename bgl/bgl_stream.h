@@ -4,7 +4,6 @@
 // piecewise, or bytes already in memory (tests, the fuzzer).
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +33,10 @@ class TBGLMemorySource : public TBGLSource {
 };
 
 // A file opened for reading, closed with the source. Small reads are served
-// from a window of the file that grows while the reads run forward through
-// it and shrinks again when they jump, so a traffic file whose records lie
-// in directory order costs a few large reads, and one whose records are
-// scattered costs small reads rather than large wasted ones. Memory stays at
+// from a window of the file that grows while the reads run on through it,
+// forward or backward, and shrinks again when they jump: a traffic file
+// whose records lie in directory order costs a few large reads, one whose
+// records are scattered small reads rather than large wasted ones. Memory stays at
 // the window's size however large the file is.
 class TBGLFileSource : public TBGLSource {
  public:

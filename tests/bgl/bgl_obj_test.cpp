@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "common/file_names.h"
+#include "platform/fs.h"
+#include "platform/testing.h"
 #include "tests/bgl/read_bgl.h"
 #include "tests/support/bgl_writer.h"
 #include "tests/support/temp_dir.h"
@@ -198,22 +200,36 @@ TEST(BglFile, MissingFileReadsAsNothing) {
   EXPECT_EQ(bgl.FileSize, 0);
 }
 
-// Scenery compiled from XML by the simulator's compiler, written by others.
+// The folder of the real files written by others, as a Windows path:
+// FLEETKIT_REALDATA when set, else /work/shared/realdata; under Wine that
+// Linux path is reached through drive Z:.
+std::string RealDataFolder() {
+  const char* env = std::getenv("FLEETKIT_REALDATA");
+  const std::string given = env && *env ? env : "/work/shared/realdata";
+  if (given.empty() || given[0] != '/') return IncludeTrailingBackslash(given);
+  if (platform::testing::UsesWinePrefix())
+    return IncludeTrailingBackslash(platform::testing::HostToWindows(given));
+  std::string folder = "Z:";
+  for (char c : given) folder += c == '/' ? '\\' : c;
+  return IncludeTrailingBackslash(folder);
+}
+
+// Scenery compiled from XML by the simulator's compiler.
 TEST(BglFile, RealNewFormatFilesAreOnlyClassified) {
+  const std::string folder =
+      RealDataFolder() + "ColinM9991__BglReader\\tests\\BglReader.UnitTests\\TestData\\";
   for (const char* name : {"KTST_TestAirport_v5.BGL", "KTST_TestAirport_v6.bgl"}) {
     SCOPED_TRACE(name);
-    std::ifstream in(
-        std::string(FLEETKIT_REALDATA_DIR "/ColinM9991__BglReader/tests/BglReader.UnitTests/TestData/") +
-            name,
-        std::ios::binary);
-    if (!in) GTEST_SKIP() << "the real files of " FLEETKIT_REALDATA_DIR " are not available";
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const test::BglRead r = test::ReadBgl(bytes.str());
-    EXPECT_EQ(r.bgl->HeaderKind, 9);
-    EXPECT_EQ(r.bgl->PresentKinds, TSectionKinds({K::XMLObjects}));
-    EXPECT_EQ(r.result, 0);
-    EXPECT_TRUE(r.bgl->SectionList.empty());
+    std::string bytes;
+    if (!platform::ReadWholeFile(folder + name, bytes))
+      GTEST_SKIP() << "the real files are not in " << folder;
+    std::int32_t result = -2;
+    const TBGLObj bgl(folder + name, {K::Traffic}, result);
+    EXPECT_EQ(bgl.HeaderKind, 9);
+    EXPECT_EQ(bgl.PresentKinds, TSectionKinds({K::XMLObjects}));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(bgl.SectionList.empty());
+    EXPECT_EQ(test::ReadBgl(bytes).bgl->PresentKinds, bgl.PresentKinds);
   }
 }
 

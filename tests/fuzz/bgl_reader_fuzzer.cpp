@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the BGL reader as a whole file, asking for the
-// traffic section and for every kind, and touches everything it read.
+// traffic section (whole and aircraft only) and for every kind, and touches
+// everything it read.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -29,10 +30,19 @@ std::size_t Touch(const fk::TSectTraffic& traffic) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   volatile std::size_t sink = 0;
-  for (fk::TSectionKinds wanted : {fk::TSectionKinds{fk::TSectionKind::Traffic}, fk::TSectionKinds::All()}) {
+  struct Request {
+    fk::TSectionKinds wanted;
+    fk::TTrafficRecords records;
+  };
+  const Request requests[] = {
+      {{fk::TSectionKind::Traffic}, fk::TTrafficRecords::All},
+      {{fk::TSectionKind::Traffic}, fk::TTrafficRecords::AircraftOnly},
+      {fk::TSectionKinds::All(), fk::TTrafficRecords::All},
+  };
+  for (const Request& r : requests) {
     fk::TBGLMemorySource source(bytes);
     std::int32_t result = 0;
-    const fk::TBGLObj bgl(source, wanted, result);
+    const fk::TBGLObj bgl(source, r.wanted, result, r.records);
     if (const fk::TSectTraffic* traffic = bgl.TrafficSection()) sink = sink + Touch(*traffic);
     sink = sink + static_cast<std::size_t>(result) + bgl.PresentKinds.Bits();
   }
