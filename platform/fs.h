@@ -19,6 +19,9 @@ struct DirEntry {
   bool directory = false;
   bool hidden = false;
   bool system = false;
+  // A symbolic link (Linux) or a symbolic link or junction (Windows); the
+  // other fields describe what it points to.
+  bool link = false;
 };
 
 enum class EntryKind { Files, Folders, Any };

@@ -121,7 +121,7 @@ std::vector<DirEntry> FindEntries(const std::string& pattern, EntryKind kind, bo
     if (kind == EntryKind::Folders && !e.directory) continue;
     if (e.hidden && !include_hidden) continue;
     if (!winpath::MatchMask(mask, e.name)) continue;
-    out.push_back(DirEntry{e.name, e.directory, e.hidden, false});
+    out.push_back(DirEntry{e.name, e.directory, e.hidden, false, e.link});
   }
   return out;
 }

@@ -30,10 +30,14 @@ std::vector<DirEntry> FindEntries(const std::string& pattern, EntryKind kind, bo
     const bool dir = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     const bool hidden = (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
     const bool system = (fd.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
+    // Only symbolic links and junctions: other reparse points (cloud
+    // placeholders of OneDrive, deduplicated files) are ordinary files.
+    const bool link = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+                      (fd.dwReserved0 == IO_REPARSE_TAG_SYMLINK || fd.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
     if (kind == EntryKind::Files && dir) continue;
     if (kind == EntryKind::Folders && !dir) continue;
     if ((hidden || system) && !include_hidden) continue;
-    out.push_back(DirEntry{name, dir, hidden, system});
+    out.push_back(DirEntry{name, dir, hidden, system, link});
   } while (FindNextFileA(h, &fd));
   FindClose(h);
   // NTFS lists in this order already; other file systems (and Wine on a

@@ -59,6 +59,11 @@ bool IsDir(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool ReadText(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -211,6 +216,7 @@ bool ReadListing(const std::string& dir, std::vector<Entry>& out) {
       entry.directory = true;
     } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
       entry.directory = IsDir(Join(dir, host_name));
+      entry.link = e->d_type == DT_LNK || IsLink(Join(dir, host_name));
     }
     entry.hidden = host_name[0] == '.';  // Wine shows dot files as hidden
     out.push_back(std::move(entry));

@@ -21,6 +21,7 @@ struct Entry {
   std::string host_name;  // as the host spells it
   bool directory = false;
   bool hidden = false;
+  bool link = false;  // a symbolic link; directory tells what it points to
 };
 
 // The listing of a host folder in NTFS order, without names that contain a

@@ -104,6 +104,25 @@ TEST(FileSystem, KindsAndHiddenEntries) {
   EXPECT_TRUE(FindEntries(t.Win("missing\\*.*"), EntryKind::Any, true).empty());
 }
 
+TEST(FileSystem, ListingTellsLinksApart) {
+  if (!pt::UsesWinePrefix()) GTEST_SKIP() << "the tests make symbolic links on Linux only";
+  TempDir t;
+  t.Write("real\\f.txt", "x");
+  ASSERT_TRUE(pt::MakeHostSymlink(t.Host("real"), t.Host("to_dir")));
+  ASSERT_TRUE(pt::MakeHostSymlink(t.Host("real/f.txt"), t.Host("to_file")));
+  ASSERT_TRUE(pt::MakeHostSymlink(t.Host("gone"), t.Host("dangling")));
+  struct Seen {
+    std::string name;
+    bool directory, link;
+    bool operator==(const Seen& o) const { return name == o.name && directory == o.directory && link == o.link; }
+  };
+  std::vector<Seen> seen;
+  for (const DirEntry& e : FindEntries(t.Win("*"), EntryKind::Any, true)) seen.push_back({e.name, e.directory, e.link});
+  // A link is listed as what it points to, a dangling one as a file.
+  EXPECT_EQ(seen, (std::vector<Seen>{{"dangling", false, true}, {"real", true, false},
+                                     {"to_dir", true, true}, {"to_file", false, true}}));
+}
+
 TEST(FileSystem, CopyRenameDelete) {
   TempDir t;
   t.Write("src.txt", "one");
