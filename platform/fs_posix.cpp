@@ -34,11 +34,6 @@ std::string ParentHost(const std::string& host_path) {
   return slash == 0 ? "/" : host_path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& host_path) {
-  const std::size_t slash = host_path.rfind('/');
-  return slash == std::string::npos ? host_path : host_path.substr(slash + 1);
-}
-
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
@@ -68,7 +63,9 @@ bool ReadAllFd(int fd, std::string& data) {
 
 // A new file beside target, created exclusively; -1 on failure.
 int CreateSibling(const std::string& target_host, std::string& temp_host) {
-  temp_host = ParentHost(target_host) + "/." + NameOf(target_host) + ".fk-XXXXXX";
+  // A short name of its own, so that a target whose name is near the
+  // host's length limit can still be written.
+  temp_host = ParentHost(target_host) + "/.fleetkit-XXXXXX";
   std::vector<char> buf(temp_host.begin(), temp_host.end());
   buf.push_back('\0');
   const int fd = mkstemp(buf.data());
