@@ -35,8 +35,7 @@ bool IsPathInside(std::string_view path, std::string_view base_path) {
 std::string NextFreeNumberedName(std::string_view base_name, int start) {
   for (int n = start;; ++n) {
     std::string name = std::string(base_name) + "." + IntToStr(n);
-    platform::FileInfo info;
-    if (!platform::GetFileInfo(name, info)) return name;
+    if (!platform::FileExists(name)) return name;
   }
 }
 

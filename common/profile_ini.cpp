@@ -71,7 +71,11 @@ bool ProfileIniFile::Load() {
   loaded_ = true;
   lines_.clear();
   std::string data;
-  if (!platform::ReadWholeFile(file_name_, data)) return false;
+  if (!platform::ReadWholeFile(file_name_, data)) {
+    platform::FileInfo info;
+    unreadable_ = platform::GetFileInfo(file_name_, info);
+    return false;
+  }
   std::size_t pos = 0;
   while (pos < data.size()) {
     Line line;
@@ -154,6 +158,7 @@ double ProfileIniFile::ReadDateTime(std::string_view section, std::string_view k
 }
 
 bool ProfileIniFile::Save() {
+  if (unreadable_) return false;
   std::string data;
   for (const Line& l : lines_) data += l.text + l.eol;
   return platform::WriteFileAtomic(file_name_, data);
@@ -229,7 +234,7 @@ bool ProfileIniFile::SectionExists(std::string_view section) {
 bool ProfileIniFile::EraseSection(std::string_view section) {
   Load();
   const int header = FindSectionLine(section);
-  if (header < 0) return true;
+  if (header < 0) return !unreadable_;
   lines_.erase(lines_.begin() + header, lines_.begin() + SectionEnd(header));
   return Save();
 }
@@ -238,7 +243,7 @@ bool ProfileIniFile::DeleteKey(std::string_view section, std::string_view key) {
   Load();
   const int header = FindSectionLine(section);
   const int k = header < 0 ? -1 : FindKeyLine(header, key);
-  if (k < 0) return true;
+  if (k < 0) return !unreadable_;
   lines_.erase(lines_.begin() + k);
   return Save();
 }

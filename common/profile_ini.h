@@ -62,6 +62,9 @@ class ProfileIniFile {
 
   std::string file_name_;
   bool loaded_ = false;
+  // The file exists but could not be read: it is never written, so that
+  // nothing of it is lost.
+  bool unreadable_ = false;
   std::vector<Line> lines_;
 };
 

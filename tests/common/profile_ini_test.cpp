@@ -134,6 +134,11 @@ TEST(ProfileIni, AFailedWriteReportsFalse) {
   TempDir t;
   ProfileIniFile ini(t.Win("missing folder\\s.ini"));
   EXPECT_FALSE(ini.WriteString("Main", "LastRun", "v"));
+  // Something that exists but cannot be read as a file is never replaced.
+  t.MakeDir("folder.ini");
+  ProfileIniFile dir(t.Win("folder.ini"));
+  EXPECT_FALSE(dir.WriteString("Main", "LastRun", "v"));
+  EXPECT_FALSE(dir.EraseSection("Main"));
 }
 
 }  // namespace
