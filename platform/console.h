@@ -10,6 +10,10 @@ namespace fk::platform {
 // when the locale's character set is UTF-8).
 void ConsoleWrite(std::string_view text);
 void ConsoleFlush();
+// Whether ConsoleWrite hands its bytes to a console that shows the OEM code
+// page (code page 850 on Windows), so that text meant for the eye must be
+// converted first (ToOemText); false where ConsoleWrite converts itself.
+bool ConsoleUsesOemCodePage();
 
 // One key press. From a console or terminal: after a pause of 100 ms that
 // lets the release of an earlier key arrive, pending input is discarded, one

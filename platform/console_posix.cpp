@@ -57,6 +57,8 @@ void ConsoleWrite(std::string_view text) {
 
 void ConsoleFlush() { std::fflush(stdout); }
 
+bool ConsoleUsesOemCodePage() { return false; }
+
 int ReadKey() {
   ConsoleFlush();
   if (!isatty(STDIN_FILENO)) return ReadByte();

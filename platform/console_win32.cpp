@@ -27,6 +27,8 @@ void ConsoleWrite(std::string_view text) { std::fwrite(text.data(), 1, text.size
 
 void ConsoleFlush() { std::fflush(stdout); }
 
+bool ConsoleUsesOemCodePage() { return true; }
+
 int ReadKey() {
   ConsoleFlush();
   if (!InputIsConsole()) return ReadByte();
