@@ -18,8 +18,9 @@ bool ConsoleUsesOemCodePage();
 // One key press. From a console or terminal: after a pause of 100 ms that
 // lets the release of an earlier key arrive, pending input is discarded, one
 // key is read without echo, and pending input is discarded again. When
-// standard input is no console, the next byte of it. -1 when no key can be
-// read any more (end of input).
+// standard input is no console, the next byte of it, and a line end right
+// behind that byte with it (so a script may give one answer a line). -1 when
+// no key can be read any more (end of input).
 int ReadKey();
 
 // One line typed at the console (without its line end), converted to

@@ -34,7 +34,7 @@ bool LocaleIsUtf8() {
   return utf8;
 }
 
-int ReadByte() {
+int ReadRawByte() {
   unsigned char c;
   for (;;) {
     const ssize_t n = ::read(STDIN_FILENO, &c, 1);
@@ -42,6 +42,33 @@ int ReadByte() {
     if (n < 0 && errno == EINTR) continue;
     return -1;
   }
+}
+
+// One byte read ahead from piped input, handed out first; -2 when none.
+int pending = -2;
+
+int ReadByte() {
+  if (pending != -2) {
+    const int c = pending;
+    pending = -2;
+    return c;
+  }
+  return ReadRawByte();
+}
+
+// A key from input that is no console: its byte, and a line end right
+// behind it is taken with it, so that a script can give one answer a line.
+int ReadPipedKey() {
+  const int key = ReadByte();
+  if (key < 0 || key == '\r' || key == '\n') return key;
+  int next = ReadByte();
+  if (next == '\r') {
+    next = ReadByte();
+    if (next != '\n') pending = next;
+  } else if (next != '\n') {
+    pending = next;
+  }
+  return key;
 }
 
 }  // namespace
@@ -61,10 +88,10 @@ bool ConsoleUsesOemCodePage() { return false; }
 
 int ReadKey() {
   ConsoleFlush();
-  if (!isatty(STDIN_FILENO)) return ReadByte();
+  if (!isatty(STDIN_FILENO)) return ReadPipedKey();
   SleepMilliseconds(100);
   termios saved;
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) return ReadByte();
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) return ReadPipedKey();
   termios raw = saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_cc[VMIN] = 1;

@@ -14,11 +14,38 @@ bool InputIsConsole() {
   return GetConsoleMode(Input(), &mode) != 0;
 }
 
-int ReadByte() {
+int ReadRawByte() {
   unsigned char c = 0;
   DWORD n = 0;
   if (!ReadFile(Input(), &c, 1, &n, nullptr) || n != 1) return -1;
   return c;
+}
+
+// One byte read ahead from piped input, handed out first; -2 when none.
+int pending = -2;
+
+int ReadByte() {
+  if (pending != -2) {
+    const int c = pending;
+    pending = -2;
+    return c;
+  }
+  return ReadRawByte();
+}
+
+// A key from input that is no console: its byte, and a line end right
+// behind it is taken with it, so that a script can give one answer a line.
+int ReadPipedKey() {
+  const int key = ReadByte();
+  if (key < 0 || key == '\r' || key == '\n') return key;
+  int next = ReadByte();
+  if (next == '\r') {
+    next = ReadByte();
+    if (next != '\n') pending = next;
+  } else if (next != '\n') {
+    pending = next;
+  }
+  return key;
 }
 
 }  // namespace
@@ -31,7 +58,7 @@ bool ConsoleUsesOemCodePage() { return true; }
 
 int ReadKey() {
   ConsoleFlush();
-  if (!InputIsConsole()) return ReadByte();
+  if (!InputIsConsole()) return ReadPipedKey();
   Sleep(100);
   FlushConsoleInputBuffer(Input());
   INPUT_RECORD rec;

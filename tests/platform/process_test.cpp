@@ -51,6 +51,10 @@ TEST(ConsoleKeys, AnswersComeFromAPipe) {
   EXPECT_EQ(test::WithoutCR(r.output),
             "yn=yes\nyn=no\nd13=2\nline=[typed text]\nline=[]\n"
             "yn=no\nd12=0\nline=<end>\n");
+  // One answer a line: the line end behind a key goes with it.
+  const auto lines = pt::RunCaptured(Helper("fleetkit_ask"), {"d13", "line", "yn", "line"}, t.Win(), {},
+                                     "3\nBoeing\r\ny\r\n\n");
+  EXPECT_EQ(test::WithoutCR(lines.output), "d13=3\nline=[Boeing]\nyn=yes\nline=[]\n");
 }
 
 }  // namespace
