@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/cp1252.h"
+#include "platform/input_bytes.h"
 
 namespace fk::platform {
 namespace {
@@ -34,7 +35,9 @@ bool LocaleIsUtf8() {
   return utf8;
 }
 
-int ReadRawByte() {
+}  // namespace
+
+int input::ReadRawByte() {
   unsigned char c;
   for (;;) {
     const ssize_t n = ::read(STDIN_FILENO, &c, 1);
@@ -43,35 +46,6 @@ int ReadRawByte() {
     return -1;
   }
 }
-
-// One byte read ahead from piped input, handed out first; -2 when none.
-int pending = -2;
-
-int ReadByte() {
-  if (pending != -2) {
-    const int c = pending;
-    pending = -2;
-    return c;
-  }
-  return ReadRawByte();
-}
-
-// A key from input that is no console: its byte, and a line end right
-// behind it is taken with it, so that a script can give one answer a line.
-int ReadPipedKey() {
-  const int key = ReadByte();
-  if (key < 0 || key == '\r' || key == '\n') return key;
-  int next = ReadByte();
-  if (next == '\r') {
-    next = ReadByte();
-    if (next != '\n') pending = next;
-  } else if (next != '\n') {
-    pending = next;
-  }
-  return key;
-}
-
-}  // namespace
 
 void ConsoleWrite(std::string_view text) {
   if (LocaleIsUtf8()) {
@@ -88,17 +62,17 @@ bool ConsoleUsesOemCodePage() { return false; }
 
 int ReadKey() {
   ConsoleFlush();
-  if (!isatty(STDIN_FILENO)) return ReadPipedKey();
+  if (!isatty(STDIN_FILENO)) return input::ReadPipedKey();
   SleepMilliseconds(100);
   termios saved;
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) return ReadPipedKey();
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) return input::ReadPipedKey();
   termios raw = saved;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   tcflush(STDIN_FILENO, TCIFLUSH);
-  const int key = ReadByte();
+  const int key = input::ReadByte();
   tcflush(STDIN_FILENO, TCIFLUSH);  // the rest of a multi-byte key, or keys typed ahead
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return key;
@@ -107,13 +81,7 @@ int ReadKey() {
 bool ReadLine(std::string& line) {
   ConsoleFlush();
   std::string raw;
-  int c = ReadByte();
-  if (c < 0) return false;
-  while (c >= 0 && c != '\n') {
-    raw += static_cast<char>(c);
-    c = ReadByte();
-  }
-  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  if (!input::ReadRawLine(raw)) return false;
   if (!LocaleIsUtf8() || !cp1252::FromUtf8(raw, line)) line = raw;
   return true;
 }
