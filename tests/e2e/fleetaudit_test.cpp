@@ -195,6 +195,13 @@ TEST_F(FleetauditFsx, DeepestChecks) {
   // Nothing but the report was written.
   EXPECT_EQ(m.List("FSX\\SimObjects\\Airplanes\\Broken"),
             (Lines{"aircraft.cfg", "Broken.air", "model", "panel", "texture.One", "texture.Unused"}));
+  // Only level 3 marks the FS9 traffic files.
+  Settings("ReportCFGLevel=4\r\nReportBGLLevel=4\r\n");
+  const auto level4 = m.Run("fleetaudit", {}, "Work\\");
+  EXPECT_EQ(level4.output.find("is a FS9 traffic file!"), std::string::npos) << level4.output;
+  EXPECT_NE(level4.output.find("\n Sim objects not referenced by any flight plan"), std::string::npos);
+  const std::string report = m.Read("Work\\Report.txt");
+  EXPECT_NE(report.find("\r\n" + scenery + "traffic_fs9.bgl\r\nFleet 737 Air\r\n"), std::string::npos) << report;
 }
 
 TEST_F(FleetauditFsx, LevelZeroReportsOnlyWhatNeedsNoLook) {
