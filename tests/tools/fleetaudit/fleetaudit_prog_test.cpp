@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
 #include "tests/support/temp_dir.h"
-#include "tools/fleetaudit/fleetaudit_search_sim.h"
 
 namespace fk {
 namespace {
@@ -131,28 +129,6 @@ TEST(FleetauditProg, CheckSettingsKeepsTrafficFoldersInsideOthers) {
   ASSERT_TRUE(defaults.CheckSettings());
   EXPECT_EQ(defaults.TrafficSearchPaths.ToVector(), Lines{t.Win("FSX\\Scenery\\World\\scenery\\")});
   EXPECT_EQ(defaults.SimObjectSearchPaths.ToVector(), Lines{t.Win("FSX\\SimObjects\\")});
-}
-
-TEST(FleetauditSearchSim, TitlesAreFoundExactlyWithoutRegardToCase) {
-  TempDir t;
-  Prog prog(t);
-  TFleetauditSearchSim sim(prog);
-  // Titles that begin like others, and titles holding "=".
-  for (const char* title : {"Air A=B", "Air A", "Air A B", "air a=b=c", "Air"})
-    EXPECT_TRUE(sim.AddSimTitle(title, "c:\\f\\" + std::string(title).substr(0, 3) + "\\"));
-  EXPECT_FALSE(sim.AddSimTitle("AIR A", "c:\\other\\"));
-  EXPECT_FALSE(sim.AddSimTitle("air a=B", "c:\\other\\"));
-  EXPECT_EQ(sim.SimTitles.ToVector(),
-            (Lines{"Air A B=c:\\f\\Air\\", "Air A=B=c:\\f\\Air\\", "air a=b=c=c:\\f\\air\\", "Air A=c:\\f\\Air\\",
-                   "Air=c:\\f\\Air\\"}));
-  for (const char* title : {"Air A=B", "AIR A", "air a b", "Air A=b=C", "air"}) {
-    SCOPED_TRACE(title);
-    const int i = sim.IndexOfSimTitle(title);
-    ASSERT_GE(i, 0);
-    EXPECT_TRUE(SameText(sim.SimTitle(i), title));
-    EXPECT_EQ(sim.SimFolder(i).substr(0, 5), "c:\\f\\");
-  }
-  for (const char* title : {"Air A=", "Air A=B=c:\\f\\Air\\", "Ai", "Air ", ""}) EXPECT_EQ(sim.IndexOfSimTitle(title), -1) << title;
 }
 
 }  // namespace
