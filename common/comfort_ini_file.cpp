@@ -125,8 +125,8 @@ void TComfortINIFile::ParseText(std::string_view text) {
   TLineList* current = nullptr;
   std::size_t pos = 0;
   while (pos <= text.size()) {
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = pos;  // a plain scan: find_first_of is slow for two characters
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     const std::string line = Trim(text.substr(pos, end - pos));
     if (end == text.size()) pos = end + 1;
     else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') pos = end + 2;

@@ -338,7 +338,12 @@ bool Resolve(const std::string& windows_path, std::string& host_path) {
     }
     const Entry* found = nullptr;
     const std::vector<Entry>* cached = nullptr;
-    if (auto it = s.index.find(host); it != s.index.end()) cached = &it->second->entries;
+    if (auto it = s.index.find(host); it != s.index.end()) {
+      // A hit counts as a use: the folders a walk keeps coming back to (the
+      // ancestors of the current one) must not age out of the cache.
+      s.lru.splice(s.lru.begin(), s.lru, it->second);
+      cached = &it->second->entries;
+    }
     if (!cached) {
       struct stat st;
       if (lstat(Join(host, utf8).c_str(), &st) == 0) {
