@@ -43,4 +43,21 @@ std::vector<std::string> Split(std::string_view s) {
   return args;
 }
 
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  std::size_t backslashes = 0;
+  for (char c : text) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    out += c;
+  }
+  out.append(2 * backslashes, '\\');
+  out += '"';
+  return out;
+}
+
 }  // namespace fk::winargs

@@ -12,4 +12,10 @@ namespace fk::winargs {
 // literal quote; other backslashes are literal.
 std::vector<std::string> Split(std::string_view params);
 
+// The text as one argument that Split gives back unchanged: in double
+// quotes, a quote inside as \", backslashes before a quote (and at the end)
+// doubled. A path without quotes and without a trailing backslash is simply
+// enclosed in quotes.
+std::string Quote(std::string_view text);
+
 }  // namespace fk::winargs

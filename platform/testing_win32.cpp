@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/command_line.h"
 #include "platform/testing.h"
 
 namespace fk::platform::testing {
@@ -13,24 +14,6 @@ std::string Relative(const std::string& key) {
   std::size_t b = 0;
   while (b < key.size() && key[b] == '\\') ++b;
   return key.substr(b);
-}
-
-std::string Quote(const std::string& arg) {
-  // The inverse of the C runtime's splitting.
-  std::string out = "\"";
-  std::size_t slashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
-      ++slashes;
-      continue;
-    }
-    if (c == '"') out.append(slashes * 2 + 1, '\\');
-    else out.append(slashes, '\\');
-    slashes = 0;
-    out += c;
-  }
-  out.append(slashes * 2, '\\');
-  return out + "\"";
 }
 
 }  // namespace
@@ -140,8 +123,8 @@ RunResult RunCaptured(const std::string& exe, const std::vector<std::string>& ar
   SetHandleInformation(in_write, HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
 
-  std::string cmd = Quote(exe);
-  for (const std::string& a : args) cmd += " " + Quote(a);
+  std::string cmd = winargs::Quote(exe);
+  for (const std::string& a : args) cmd += " " + winargs::Quote(a);
 
   // The child's environment: ours with the changes applied.
   std::vector<std::pair<std::string, std::string>> saved;

@@ -82,6 +82,27 @@ TEST(CommandLine, SplitsLikeTheWindowsRuntime) {
   EXPECT_EQ(winargs::Split("a\"b c\"d"), (V{"ab cd"}));
 }
 
+TEST(CommandLine, QuotedArgumentsSurviveTheSplit) {
+  const std::vector<std::string> texts = {
+      "C:\\Program Files\\FSX SDK\\fs10.Airports.dat",
+      "Z:\\home\\ann\\traffic \"north\".bgl",  // Linux file names may hold quotes
+      "C:\\dir\\",
+      "\\\\server\\share\\x.bgl",
+      "x\\\"y",
+      "a\\\\\"b\\\\",
+      "",
+      "tab\there",
+      "traffic /Log=x.bgl",
+  };
+  for (const std::string& t : texts) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(winargs::Split(winargs::Quote(t)), std::vector<std::string>{t});
+  }
+  // Paths without quotes or a trailing backslash are simply enclosed.
+  EXPECT_EQ(winargs::Quote("C:\\a b\\c.bgl"), "\"C:\\a b\\c.bgl\"");
+  EXPECT_EQ(winargs::Quote("a\"b"), "\"a\\\"b\"");
+}
+
 TEST(WineRegistry, ReadsStringValuesWithEscapes) {
   const std::string text =
       "WINE REGISTRY Version 2\n"

@@ -5,6 +5,7 @@
 #include "common/file_helpers.h"
 #include "common/file_names.h"
 #include "common/profile_ini.h"
+#include "platform/command_line.h"
 #include "platform/fs.h"
 #include "tools/fleetport/fleetport_search.h"
 #include "tools/fleetport/replace_text.h"
@@ -51,23 +52,6 @@ std::string WithoutEnclosingQuotes(std::string text) {
 }
 
 }  // namespace
-
-std::string QuotedArgument(std::string_view text) {
-  std::string out = "\"";
-  std::size_t backslashes = 0;
-  for (char c : text) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-    backslashes = 0;
-    out += c;
-  }
-  out.append(2 * backslashes, '\\');
-  out += '"';
-  return out;
-}
 
 TFleetportProg::TFleetportProg() : THjalsFSProgObj("fleetport") {
   Title = "Fleetport Translator";
@@ -129,7 +113,7 @@ void TFleetportProg::Execute() {
   search.Mode = kTrafficPass;
   search.SetMasks("traffic*.bgl");
   search.Count = 0;
-  if (!AddAirportList.empty()) AddAirportList = " /Airports=" + QuotedArgument(AddAirportList);
+  if (!AddAirportList.empty()) AddAirportList = " /Airports=" + winargs::Quote(AddAirportList);
   if (TrafficSearchPaths.Empty()) {
     WriteLine(kMsgNoTrafficPaths, "");
   } else {
@@ -150,12 +134,12 @@ std::string TFleetportProg::CompilerParams(const std::string& output_path, const
     std::size_t at;
   };
   std::vector<Placeholder> placeholders = {
-      {"%b", QuotedArgument(output_path), 0},
-      {"%a", QuotedArgument(TDBBFolder + kAirportsFile) + AddAirportList, 0},
-      {"%t", QuotedArgument(aircraft_file), 0},
-      {"%c", QuotedArgument(TDBBFolder + kCountriesFile), 0},
-      {"%f", QuotedArgument(schedule_file), 0},
-      {"%l", QuotedArgument(ExePath + ChangeFileExt(ExtractFileName(output_path), ".log")), 0},
+      {"%b", winargs::Quote(output_path), 0},
+      {"%a", winargs::Quote(TDBBFolder + kAirportsFile) + AddAirportList, 0},
+      {"%t", winargs::Quote(aircraft_file), 0},
+      {"%c", winargs::Quote(TDBBFolder + kCountriesFile), 0},
+      {"%f", winargs::Quote(schedule_file), 0},
+      {"%l", winargs::Quote(ExePath + ChangeFileExt(ExtractFileName(output_path), ".log")), 0},
   };
   // The first occurrence of each placeholder in the template is replaced.
   // Only the template is searched, never a path put in: a file or folder

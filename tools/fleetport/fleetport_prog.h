@@ -57,10 +57,4 @@ class TFleetportProg : public THjalsFSProgObj {
   std::string TrafficDestPath;
 };
 
-// text as one argument of a Windows command line: in double quotes, by the
-// rules the Windows C runtime splits command lines with (a quote inside is
-// preceded by a backslash, backslashes before a quote are doubled), so that
-// no file name can end the argument or add one.
-std::string QuotedArgument(std::string_view text);
-
 }  // namespace fk

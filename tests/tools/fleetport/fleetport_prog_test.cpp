@@ -10,27 +10,6 @@
 namespace fk {
 namespace {
 
-TEST(FleetportProg, QuotedArgumentsSurviveTheWindowsSplit) {
-  const std::vector<std::string> texts = {
-      "C:\\Program Files\\FSX SDK\\fs10.Airports.dat",
-      "Z:\\home\\ann\\traffic \"north\".bgl",  // Linux file names may hold quotes
-      "C:\\dir\\",
-      "\\\\server\\share\\x.bgl",
-      "x\\\"y",
-      "a\\\\\"b\\\\",
-      "",
-      "tab\there",
-      "traffic /Log=x.bgl",
-  };
-  for (const std::string& t : texts) {
-    SCOPED_TRACE(t);
-    EXPECT_EQ(winargs::Split(QuotedArgument(t)), std::vector<std::string>{t});
-  }
-  // Paths without quotes or a trailing backslash are simply enclosed.
-  EXPECT_EQ(QuotedArgument("C:\\a b\\c.bgl"), "\"C:\\a b\\c.bgl\"");
-  EXPECT_EQ(QuotedArgument("a\"b"), "\"a\\\"b\"");
-}
-
 class CompilerCall : public ::testing::Test {
  protected:
   void SetUp() override {
