@@ -73,6 +73,16 @@ int CreateSibling(const std::string& target_host, std::string& temp_host) {
   return fd;
 }
 
+// A file another process holds with File::Mode::CreateExclusive cannot be
+// read, as on Windows, where such a file is opened without sharing.
+bool HeldExclusively(int fd) {
+  if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
+    flock(fd, LOCK_UN);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+
 mode_t DefaultMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -164,7 +174,7 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
   const int fd = ::open(h.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool ok = !HeldExclusively(fd) && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) {
     data.reserve(static_cast<std::size_t>(st.st_size));
     ok = ReadAllFd(fd, data);
@@ -186,7 +196,7 @@ bool CopyOneFile(const std::string& source, const std::string& dest, bool fail_i
   if (in < 0) return false;
   struct stat st;
   std::string data;
-  bool ok = fstat(in, &st) == 0 && S_ISREG(st.st_mode) && ReadAllFd(in, data);
+  bool ok = !HeldExclusively(in) && fstat(in, &st) == 0 && S_ISREG(st.st_mode) && ReadAllFd(in, data);
   ::close(in);
   if (!ok) return false;
   struct stat dst_st;

@@ -175,7 +175,12 @@ TEST(FileSystem, ExclusiveFileRefusesASecondHolder) {
   ASSERT_TRUE(first.Open(t.Win("report.txt"), File::Mode::CreateExclusive));
   ASSERT_TRUE(first.Write("abc", 3));
   EXPECT_FALSE(second.Open(t.Win("report.txt"), File::Mode::CreateExclusive));
+  // Nobody else reads it while it is held, as on Windows.
+  std::string data;
+  EXPECT_FALSE(CopyOneFile(t.Win("report.txt"), t.Win("report.~txt"), false));
+  EXPECT_FALSE(ReadWholeFile(t.Win("report.txt"), data));
   first.Close();
+  EXPECT_TRUE(CopyOneFile(t.Win("report.txt"), t.Win("report.~txt"), false));
   EXPECT_EQ(t.Read("report.txt"), "abc");
   File reader;
   ASSERT_TRUE(reader.Open(t.Win("report.txt"), File::Mode::Read));
