@@ -211,6 +211,9 @@ std::string TComfortINIFile::OutputText() const {
 }
 
 bool TComfortINIFile::SaveToFile(std::string name) {
+  // A file that exists but could not be read is never written over: the
+  // document does not hold what the file holds.
+  if (read_failed_ && SameText(name, FileName)) return false;
   const bool exists = CheckFile(name);
   if (exists && BackupOnSave && !MakeBackup(name)) return false;
   if (!platform::WriteFileAtomic(name, SaveToText())) return false;

@@ -479,7 +479,6 @@ TEST(ComfortIniFile, UnreadableFileGivesAnEmptyDocumentAndSaysSo) {
 }
 
 TEST(ComfortIniFile, FileHeldExclusivelyByAnotherProgram) {
-  if (platform::testing::UsesWinePrefix()) GTEST_SKIP() << "Linux file locks do not keep readers out";
   TempDir t;
   platform::File held;
   ASSERT_TRUE(held.Open(t.Win("held.cfg"), platform::File::Mode::CreateExclusive));
@@ -491,8 +490,9 @@ TEST(ComfortIniFile, FileHeldExclusivelyByAnotherProgram) {
   EXPECT_EQ(doc->Sections.Count(), 0);
   doc->AddKey("s", "other", "x");
   log.clear();
-  EXPECT_FALSE(doc->SaveIfModified());  // the backup copy fails, so nothing is written
-  EXPECT_EQ(log, (Lines{"CheckFile"}));
+  // The document does not hold what the file holds: it is never saved over it.
+  EXPECT_FALSE(doc->SaveIfModified());
+  EXPECT_TRUE(log.empty());
   EXPECT_TRUE(doc->Modified);
   held.Close();
   EXPECT_EQ(t.Read("held.cfg"), text);
