@@ -191,6 +191,20 @@ std::string JoinCommaText(const std::vector<std::string>& items, char delimiter)
   return out;
 }
 
+std::string ReplaceAllText(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t pos = 0;
+  while (!from.empty()) {
+    const std::size_t at = FindText(text.substr(pos), from);
+    if (at == std::string_view::npos) break;
+    out.append(text.substr(pos, at));
+    out.append(to);
+    pos += at + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
 std::string FormatMessage(std::string_view message, std::string_view arg) {
   const std::size_t p = message.find("%s");
   if (p == std::string_view::npos) return std::string(message);

@@ -44,6 +44,11 @@ std::vector<std::string> SplitCommaText(std::string_view text, char delimiter = 
 // The inverse: items quoted where needed, joined with the delimiter.
 std::string JoinCommaText(const std::vector<std::string>& items, char delimiter = ',');
 
+// Every occurrence of from in text, without regard to case, replaced by to,
+// left to right; replaced text is not searched again. An empty from
+// replaces nothing.
+std::string ReplaceAllText(std::string_view text, std::string_view from, std::string_view to);
+
 // A message with its one argument: the first "%s" replaced by arg.
 std::string FormatMessage(std::string_view message, std::string_view arg);
 

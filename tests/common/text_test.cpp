@@ -87,6 +87,12 @@ TEST(Text, CommaTextItems) {
   EXPECT_EQ(SplitCommaText(JoinCommaText(round)), round);
 }
 
+TEST(Text, ReplaceAllWithoutRegardToCase) {
+  EXPECT_EQ(ReplaceAllText("traffic.BGL.bgl", ".bgl", "_FSX.bgl"), "traffic_FSX.bgl_FSX.bgl");
+  EXPECT_EQ(ReplaceAllText("aaa", "a", "aa"), "aaaaaa");  // replaced text is not searched again
+  EXPECT_EQ(ReplaceAllText("abc", "", "x"), "abc");
+}
+
 TEST(Text, MessagesTakeOneArgument) {
   EXPECT_EQ(FormatMessage("Read %s aircraft.cfg files.", "x"), "Read x aircraft.cfg files.");
   EXPECT_EQ(FormatMessage(" ...done.", "ignored"), " ...done.");

@@ -5,22 +5,6 @@
 namespace fk {
 namespace {
 
-// Every occurrence of sub in text (without regard to case) replaced by by,
-// left to right; the replacement is not searched again.
-std::string ReplaceAllText(std::string_view text, std::string_view sub, std::string_view by) {
-  std::string out;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t hit = FindText(text.substr(from), sub);
-    if (hit == std::string_view::npos) break;
-    out.append(text.substr(from, hit));
-    out.append(by);
-    from += hit + sub.size();
-  }
-  out.append(text.substr(from));
-  return out;
-}
-
 bool PatternMatches(std::string_view text, std::string_view pattern, int min_length, unsigned how) {
   // An empty pattern would stand everywhere (and replace without end).
   if (pattern.empty() || static_cast<long long>(pattern.size()) < min_length) return false;

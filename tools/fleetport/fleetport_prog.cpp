@@ -5,10 +5,10 @@
 #include "common/file_helpers.h"
 #include "common/file_names.h"
 #include "common/profile_ini.h"
+#include "common/text.h"
 #include "platform/command_line.h"
 #include "platform/fs.h"
 #include "tools/fleetport/fleetport_search.h"
-#include "tools/fleetport/replace_text.h"
 
 namespace fk {
 

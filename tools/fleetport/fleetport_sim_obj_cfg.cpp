@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "common/text.h"
-#include "tools/fleetport/replace_text.h"
 
 namespace fk {
 namespace {
