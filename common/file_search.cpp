@@ -20,7 +20,7 @@ void TFileSearchObj::ClearStop(int level) {
 
 void TFileSearchObj::SearchFolder(const std::string& folder) {
   for (int m = 0; m < Masks.Count() && StopLevel == kGoOn; ++m) {
-    const auto files = platform::FindEntries(folder + Masks[m], platform::EntryKind::Files, true);
+    const auto files = ListEntries(folder + Masks[m], platform::EntryKind::Files, true);
     for (const platform::DirEntry& f : files) {
       if (StopLevel != kGoOn) break;
       FileFound(folder, f.name);
@@ -37,7 +37,7 @@ void TFileSearchObj::SearchTree(const std::string& folder) {
     ClearStop(kSkipFolder);
     return;
   }
-  const auto subfolders = platform::FindEntries(lower + "*.*", platform::EntryKind::Folders, false);
+  const auto subfolders = ListEntries(lower + "*.*", platform::EntryKind::Folders, false);
   for (const platform::DirEntry& sub : subfolders) {
     if (sub.name[0] == '.') continue;
     SearchTree(lower + sub.name + "\\");
@@ -47,5 +47,10 @@ void TFileSearchObj::SearchTree(const std::string& folder) {
 }
 
 void TFileSearchObj::FolderDone(const std::string&, const std::string&) {}
+
+std::vector<platform::DirEntry> TFileSearchObj::ListEntries(const std::string& pattern, platform::EntryKind kind,
+                                                            bool include_hidden) {
+  return platform::FindEntries(pattern, kind, include_hidden);
+}
 
 }  // namespace fk

@@ -3,7 +3,10 @@
 // derive their searches from it and steer it through the stop level.
 #include <string>
 
+#include <vector>
+
 #include "common/string_list.h"
+#include "platform/fs.h"
 
 namespace fk {
 
@@ -32,6 +35,13 @@ class TFileSearchObj {
   int Count = 0;
   StringList Masks;
   int StopLevel = 0;
+
+ protected:
+  // The entries the walk sees: the folder's files for a mask, its
+  // subfolders. A derived search may leave entries out (Fleetjoin leaves out
+  // the links of a downloaded package).
+  virtual std::vector<platform::DirEntry> ListEntries(const std::string& pattern, platform::EntryKind kind,
+                                                      bool include_hidden);
 };
 
 }  // namespace fk

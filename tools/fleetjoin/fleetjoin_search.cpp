@@ -29,44 +29,19 @@ void TFleetjoinSearch::FileFound(const std::string& folder, const std::string& n
 }
 
 void TFleetjoinSearch::SearchFolder(const std::string& folder) {
-  switch (Mode) {
-    case kInstallAircraft:
-      InstallAircraftFolder(folder);
-      break;
-    case kCopyTraffic:
-      for (int m = 0; m < Masks.Count() && StopLevel == kGoOn; ++m) {
-        for (const DirEntry& f : PackageEntries(folder + Masks[m], EntryKind::Files, true)) {
-          if (StopLevel != kGoOn) break;
-          FileFound(folder, f.name);
-        }
-      }
-      ClearStop(kSkipFiles);
-      break;
-    default:
-      TFileSearchObj::SearchFolder(folder);
-      break;
+  if (Mode == kInstallAircraft) {
+    InstallAircraftFolder(folder);
+  } else {
+    TFileSearchObj::SearchFolder(folder);
   }
 }
 
-void TFleetjoinSearch::SearchTree(const std::string& folder) {
-  if (Mode == kReadInstalled) {
-    TFileSearchObj::SearchTree(folder);
-    return;
-  }
-  // The walk of the base class, over the package's entries without links.
-  if (StopLevel >= kEndWalk) return;
-  const std::string lower = LowerCase(folder);
-  SearchFolder(lower);
-  if (StopLevel >= kSkipFolder) {
-    ClearStop(kSkipFolder);
-    return;
-  }
-  for (const DirEntry& sub : PackageEntries(lower + "*.*", EntryKind::Folders, false)) {
-    if (sub.name[0] == '.') continue;
-    SearchTree(lower + sub.name + "\\");
-    FolderDone(folder, sub.name);
-    if (StopLevel != kGoOn && StopLevel != kSkipFiles) break;
-  }
+std::vector<DirEntry> TFleetjoinSearch::ListEntries(const std::string& pattern, EntryKind kind,
+                                                    bool include_hidden) {
+  // The installed aircraft are the simulator's own; the other walks go
+  // through the package, whose links are left out.
+  if (Mode == kReadInstalled) return TFileSearchObj::ListEntries(pattern, kind, include_hidden);
+  return PackageEntries(pattern, kind, include_hidden);
 }
 
 void TFleetjoinSearch::ReadInstalled(const std::string& folder) {

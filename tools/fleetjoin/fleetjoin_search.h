@@ -4,6 +4,7 @@
 // aircraft folders of the package, and copying its traffic files.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/file_search.h"
 #include "tools/fleetjoin/fleetjoin_sim_obj_cfg.h"
@@ -23,11 +24,8 @@ class TFleetjoinSearch : public TFileSearchObj {
   explicit TFleetjoinSearch(TFleetjoinProg& prog);
 
   void FileFound(const std::string& folder, const std::string& name) override;
-  // Installing: the installing step of one package folder. Copying traffic
-  // files: the files of one package folder, links left out.
+  // Installing: the installing step of one package folder.
   void SearchFolder(const std::string& folder) override;
-  // The walks of the package do not enter links.
-  void SearchTree(const std::string& folder) override;
 
   TFleetjoinProg& Prog;
   TTitleFolderList TitleFolders;
@@ -35,6 +33,11 @@ class TFleetjoinSearch : public TFileSearchObj {
   std::string InstallFolder;
   std::unique_ptr<TFleetjoinSimObjCfg> TargetCfg;
   bool Changed = false;
+
+ protected:
+  // The walks of the package neither list nor enter links.
+  std::vector<platform::DirEntry> ListEntries(const std::string& pattern, platform::EntryKind kind,
+                                              bool include_hidden) override;
 
  private:
   void ReadInstalled(const std::string& folder);
